@@ -168,7 +168,7 @@ TEST_F(IppCommands, APrinterDefaultSessionSendsNoJobAttributeButTheRecipient) {
   EXPECT_EQ(std::count(attributes.begin(), attributes.end(), '\n'), 1) << out;
 }
 
-TEST_F(IppCommands, AnUnreachablePrinterOrAMissingDocumentIsOneErrorLine) {
+TEST_F(IppCommands, AnUnreachablePrinterARefusedJobOrAMissingDocumentIsOneErrorLine) {
   const std::string session = Session(true);
   const std::string uri = "ipp://ann:secret@127.0.0.1:" + std::to_string(korvo_test::FreeLoopbackPort()) + "/ipp/print";
   std::string out;
@@ -177,6 +177,16 @@ TEST_F(IppCommands, AnUnreachablePrinterOrAMissingDocumentIsOneErrorLine) {
             1);
   EXPECT_TRUE(out.starts_with("ERROR: ipp://127.0.0.1:")) << out;
   EXPECT_EQ(out.find("secret"), std::string::npos) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  // A printer that takes no PDF answers with an error status.
+  std::string error;
+  const auto rasterOnly = korvo_test::IppTestPrinter::startWith("", "image/pwg-raster", &error);
+  ASSERT_TRUE(rasterOnly) << error;
+  EXPECT_EQ(RunPde("print --session " + Session(false) + " --uri " + rasterOnly->uri() + " " +
+                       korvo_test::DataPath("host/one_page.pdf"),
+                   &out, true),
+            1);
+  EXPECT_TRUE(out.starts_with("ERROR: " + rasterOnly->uri() + ": the printer refused the request (")) << out;
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
   ASSERT_TRUE(production_);
   EXPECT_EQ(RunPde("print --session " + session + " --uri " + production_->uri() + " " + dir_.file("none.pdf"), &out, true),
