@@ -22,9 +22,7 @@ TEST(PrinterAddress, KeepsPortAndPathOnlyForIppAndHttp) {
   EXPECT_EQ(PrinterURI("socket://10.0.0.7:9100"), "http://10.0.0.7:" + ipp + "/");
   EXPECT_EQ(PrinterURI("lpd://10.0.0.7/queue"), "http://10.0.0.7:" + ipp + "/");
   EXPECT_EQ(PrinterURI("ipp://[::1]:8631/ipp/print"), "http://[::1]:8631/ipp/print");
-}
-
-TEST(PrinterAddress, NeverSendsUserInformation) {
+  // User information is never sent.
   EXPECT_EQ(PrinterURI("ipp://alice:secret@10.0.0.7:8631/ipp/print"), "http://10.0.0.7:8631/ipp/print");
 }
 
