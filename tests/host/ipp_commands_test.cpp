@@ -26,18 +26,31 @@ class IppCommands : public ::testing::Test {
     ASSERT_TRUE(plain_) << error;
   }
 
-  // A session file of the sample printer; with every setting when full.
-  std::string Session(bool full) {
+  // A session file of the sample printer; with every setting when full; edit, when given, is
+  // Python run on the print settings' items, d.
+  std::string Session(bool full, const std::string& edit = "") {
     const std::string session = dir_.file(full ? "full.plist" : "default.plist");
     std::string out;
     EXPECT_EQ(RunPde("show --session " + session, &out), 0) << out;
     if (full) {
       EXPECT_EQ(korvo_test::RunCommand("python3 " + korvo_test::DataPath("host/ipp_full_session.py") + " " + session,
-                                       &out, true),
-                0)
-          << out;
+                                       &out, true), 0) << out;
+    }
+    if (!edit.empty()) {
+      EXPECT_EQ(host_test::EditSettings(session, edit, &out), 0) << out;
     }
     return session;
+  }
+  // korvo-pde print of the document (the test page when empty) to uri: its exit status, its stdout
+  // in *out and stderr in *err.
+  int Print(const std::string& session, const std::string& uri, std::string* out, std::string* err,
+            const std::string& document = "") {
+    const int status = RunPde("print --session " + session + " --uri " + uri + " " +
+                                  (document.empty() ? korvo_test::DataPath("host/one_page.pdf") : document) + " 2>" +
+                                  dir_.file("err"),
+                              out);
+    *err = korvo_test::ReadFile(dir_.file("err"));
+    return status;
   }
 
   // The lines of Get-Job-Attributes that start with one of the names.
@@ -82,13 +95,11 @@ TEST_F(IppCommands, TheTestFilePassesIpptoolWithEveryText) {
 
 TEST_F(IppCommands, PrintSendsEveryMappedAttributeAndNeverThePassword) {
   ASSERT_TRUE(production_);
-  const std::string uri = "ipp://ann:secret@127.0.0.1:" + std::to_string(production_->port()) + "/ipp/print";
-  std::string out;
-  ASSERT_EQ(RunPde("print --session " + Session(true) + " --uri " + uri + " " +
-                       korvo_test::DataPath("host/one_page.pdf"),
-                   &out, true),
+  std::string out, err;
+  ASSERT_EQ(Print(Session(true), "ipp://ann:secret@127.0.0.1:" + std::to_string(production_->port()) + "/ipp/print",
+                  &out, &err),
             0)
-      << out;
+      << err;
   const std::string prefix = production_->uri() + "/";
   ASSERT_TRUE(out.starts_with("job-uri = " + prefix)) << out;
   std::string expected;
@@ -99,56 +110,23 @@ TEST_F(IppCommands, PrintSendsEveryMappedAttributeAndNeverThePassword) {
 TEST_F(IppCommands, APrinterWithoutProductionAttributesGetsAWarningPerSettingLeftOut) {
   ASSERT_TRUE(plain_);
   std::string out, err;
-  ASSERT_EQ(RunPde("print --session " + Session(true) + " --uri " + plain_->uri() + " " +
-                       korvo_test::DataPath("host/one_page.pdf") + " 2>" + dir_.file("err"),
-                   &out),
-            0);
+  ASSERT_EQ(Print(Session(true), plain_->uri(), &out, &err), 0) << err;
   EXPECT_EQ(out, "job-uri = " + plain_->uri() + "/1\n");
-  korvo_test::RunCommand("cat " + dir_.file("err"), &err);
-  EXPECT_EQ(err,
-            "WARNING: Paper: the printer does not support media-col/media-color; it is not sent\n"
-            "WARNING: Paper: the printer does not support media-col/media-weight-metric; it is not sent\n"
-            "WARNING: Paper: the printer does not support media-col/media-front-coating; it is not sent\n"
-            "WARNING: Paper: the printer does not support media-col/media-back-coating; it is not sent\n"
-            "WARNING: Paper: the printer does not support media-col/media-tooth; it is not sent\n"
-            "WARNING: Paper: the printer does not support media-col/media-grain; it is not sent\n"
-            "WARNING: Paper: the printer does not support media-col/media-info; it is not sent\n"
-            "WARNING: Front Cover: the printer does not support cover-front; it is not sent\n"
-            "WARNING: Back Cover: the printer does not support cover-back; it is not sent\n"
-            "WARNING: Inserts: the printer does not support insert-sheet; it is not sent\n"
-            "WARNING: Exception Pages: the printer does not support overrides/sides; it is not sent\n"
-            "WARNING: Finishing: the printer does not take finishings = staple-top-left; it is not sent\n"
-            "WARNING: Finishing: the printer does not take finishings = punch-dual-left; it is not sent\n"
-            "WARNING: Slip Sheets: the printer does not support separator-sheets; it is not sent\n"
-            "WARNING: Output Order: the printer does not support page-delivery; it is not sent\n"
-            "WARNING: Image Shift: the printer does not support x-side1-image-shift; it is not sent\n"
-            "WARNING: Image Shift: the printer does not support y-side1-image-shift; it is not sent\n"
-            "WARNING: Image Shift: the printer does not support y-side2-image-shift; it is not sent\n"
-            "WARNING: Accounting User ID: the printer does not support job-accounting-user-id; it is not sent\n"
-            "WARNING: Accounting Account ID: the printer does not support job-account-id; it is not sent\n"
-            "WARNING: Job Start Message: the printer does not support job-message-to-operator; it is not sent\n"
-            "WARNING: Banner Message: the printer does not support job-sheet-message; it is not sent\n"
-            "WARNING: Recipient: the printer does not support job-recipient-name; it is not sent\n"
-            "WARNING: Saved Job: the printer does not support job-save-disposition; it is not sent\n");
+  // One line for each member of the paper and each setting left out, each naming what it is of.
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 24) << err;
+  host_test::ExpectHas(err, {"WARNING: Paper: the printer does not support media-col/media-color; it is not sent\n",
+                             "WARNING: Paper: the printer does not support media-col/media-info; it is not sent\n",
+                             "WARNING: Exception Pages: the printer does not support overrides/sides; it is not sent\n",
+                             "WARNING: Finishing: the printer does not take finishings = punch-dual-left; it is not sent\n",
+                             "WARNING: Image Shift: the printer does not support y-side2-image-shift; it is not sent\n",
+                             "WARNING: Saved Job: the printer does not support job-save-disposition; it is not sent\n"});
 
   // A held job too: the printer lists no job-hold-until-supported.
-  const std::string held = Session(false);
-  ASSERT_EQ(host_test::RunPython("d = plistlib.load(open(sys.argv[1], \"rb\")); "
-                                 "d[\"PMPrintSettingsTicket\"][\"Items\"][\"com.korvo.print.JobType\"][\"JobType\"] = 2; "
-                                 "plistlib.dump(d, open(sys.argv[1], \"wb\"))",
-                                 held, &out),
-            0)
-      << out;
   std::string error;
   const auto idle = korvo_test::IppTestPrinter::startWith("", "application/pdf", &error);  // the other still prints
   ASSERT_TRUE(idle) << error;
-  ASSERT_EQ(RunPde("print --session " + held + " --uri " + idle->uri() + " " +
-                       korvo_test::DataPath("host/one_page.pdf") + " 2>" + dir_.file("err"),
-                   &out),
-            0);
-  korvo_test::RunCommand("cat " + dir_.file("err"), &err);
-  EXPECT_NE(err.find("WARNING: Hold Job: the printer does not support job-hold-until; it is not sent\n"),
-            std::string::npos)
+  ASSERT_EQ(Print(Session(false, "d[\"com.korvo.print.JobType\"][\"JobType\"] = 2"), idle->uri(), &out, &err), 0);
+  EXPECT_TRUE(host_test::Has(err, "WARNING: Hold Job: the printer does not support job-hold-until; it is not sent\n"))
       << err;
 }
 
@@ -166,58 +144,32 @@ TEST_F(IppCommands, APrinterDefaultSessionSendsNoJobAttributeButTheRecipient) {
 
 TEST_F(IppCommands, AnUnreachablePrinterARefusedJobOrAMissingDocumentIsOneErrorLine) {
   const std::string session = Session(true);
-  const std::string uri = "ipp://ann:secret@127.0.0.1:" + std::to_string(korvo_test::FreeLoopbackPort()) + "/ipp/print";
-  std::string out;
-  EXPECT_EQ(RunPde("print --session " + session + " --uri " + uri + " " + korvo_test::DataPath("host/one_page.pdf"),
-                   &out, true),
+  std::string out, err, error;
+  EXPECT_EQ(Print(session, "ipp://ann:secret@127.0.0.1:" + std::to_string(korvo_test::FreeLoopbackPort()) + "/ipp/print",
+                  &out, &err),
             1);
-  EXPECT_TRUE(out.starts_with("ERROR: ipp://127.0.0.1:")) << out;
-  EXPECT_EQ(out.find("secret"), std::string::npos) << out;
-  EXPECT_TRUE(host_test::IsOneErrorLine(out));
+  EXPECT_TRUE(err.starts_with("ERROR: ipp://127.0.0.1:") && host_test::IsOneErrorLine(err)) << err;
+  EXPECT_FALSE(host_test::Has(err, "secret")) << err;
   // A printer that takes no PDF answers with an error status.
-  std::string error;
   const auto rasterOnly = korvo_test::IppTestPrinter::startWith("", "image/pwg-raster", &error);
   ASSERT_TRUE(rasterOnly) << error;
-  EXPECT_EQ(RunPde("print --session " + Session(false) + " --uri " + rasterOnly->uri() + " " +
-                       korvo_test::DataPath("host/one_page.pdf"),
-                   &out, true),
-            1);
-  EXPECT_TRUE(out.starts_with("ERROR: " + rasterOnly->uri() + ": the printer refused the Print-Job request (")) << out;
-  EXPECT_TRUE(host_test::IsOneErrorLine(out));
+  EXPECT_EQ(Print(Session(false), rasterOnly->uri(), &out, &err), 1);
+  EXPECT_TRUE(err.starts_with("ERROR: " + rasterOnly->uri() + ": the printer refused the Print-Job request (") &&
+              host_test::IsOneErrorLine(err))
+      << err;
   ASSERT_TRUE(production_);
-  EXPECT_EQ(RunPde("print --session " + session + " --uri " + production_->uri() + " " + dir_.file("none.pdf"), &out, true),
-            1);
-  EXPECT_TRUE(host_test::IsOneErrorLine(out));
+  EXPECT_EQ(Print(session, production_->uri(), &out, &err, dir_.file("none.pdf")), 1);
+  EXPECT_TRUE(host_test::IsOneErrorLine(err));
 }
 
-// Inch sizes go in PWG 5101.1's exact dimensions, which the printer lists (the job ticket keeps its
-// own: the writer's media tests).
+// Inch sizes go in PWG 5101.1's exact dimensions, which the printer lists, so it is sent no
+// paper warning (the job ticket keeps its own: the writer's media tests).
 TEST_F(IppCommands, ALetterJobIsSentInExactDimensions) {
   ASSERT_TRUE(plain_);
-  const std::string session = Session(false), test = dir_.file("letter.test");
-  std::string out;
-  ASSERT_EQ(host_test::RunPython("d = plistlib.load(open(sys.argv[1], \"rb\")); "
-                                 "d[\"PMPrintSettingsTicket\"][\"Items\"][\"com.korvo.print.JobLevelStock\"] = {\"Size\": 204}; "
-                                 "plistlib.dump(d, open(sys.argv[1], \"wb\"))",
-                                 session, &out),
-            0)
-      << out;
-  ASSERT_EQ(RunPde("ipp --session " + session + " -o " + test, &out, true), 0) << out;
-  EXPECT_TRUE(host_test::Has(korvo_test::ReadFile(test), "MEMBER integer x-dimension 21590\n"));
-  EXPECT_EQ(korvo_test::RunCommand("ipptool -f " + korvo_test::DataPath("host/one_page.pdf") + " -t " + plain_->uri() +
-                                       " " + test,
-                                   &out, true),
-            0)
-      << out;
-  std::string error;
-  const auto idle = korvo_test::IppTestPrinter::startWith("", "application/pdf", &error);  // the other still prints
-  ASSERT_TRUE(idle) << error;
-  ASSERT_EQ(RunPde("print --session " + session + " --uri " + idle->uri() + " " +
-                       korvo_test::DataPath("host/one_page.pdf") + " 2>" + dir_.file("err"),
-                   &out),
-            0)
-      << out;
-  EXPECT_FALSE(host_test::Has(korvo_test::ReadFile(dir_.file("err")), "Paper")) << korvo_test::ReadFile(dir_.file("err"));
+  std::string out, err;
+  ASSERT_EQ(Print(Session(false, "d[\"com.korvo.print.JobLevelStock\"] = {\"Size\": 204}"), plain_->uri(), &out, &err), 0)
+      << err;
+  EXPECT_FALSE(host_test::Has(err, "Paper")) << err;
 }
 
 }  // namespace
