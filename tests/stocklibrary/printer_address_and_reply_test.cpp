@@ -1,11 +1,17 @@
-// IPP replies read into stocks from bytes: the fuzzer's seed corpus (and every input it ever
-// found failing, kept there) replayed, what the seeds must give, and the media keywords' values.
+// What the stock library asks of the printer and what it makes of the answer. The address taken
+// from a device URI: port and path kept only for IPP and HTTP, user information never sent, scheme
+// and host in any case, an IPv6 literal in its brackets, the path exactly as written; no address
+// without a host or for AppleTalk. IPP replies read into stocks from bytes: the fuzzer's seed corpus
+// (and every input it ever found failing, kept there) replayed, what the seeds must give, and the
+// media keywords' values.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "stocklibrary/media_col_reply.h"
 #include "stocklibrary/media_keywords.h"
+#include "stocklibrary/printer_address.h"
 #include "support/test_support.h"
 
 namespace {
@@ -105,6 +111,34 @@ TEST(MediaKeywords, SidesCoated) {
   EXPECT_EQ(run("satin", "matte"), P(3, 4));
   EXPECT_EQ(run("none", "matte"), P(2, 5));
   EXPECT_EQ(run(std::nullopt, "high-gloss"), P(2, 2));
+}
+
+
+TEST(PrinterAddress, EachDeviceURIGivesThePrinterURIOrNone) {
+  const std::string ipp = std::to_string(ippPort());
+  const std::pair<const char*, std::string> cases[] = {
+      {"ipp://127.0.0.1:8631/ipp/print", "http://127.0.0.1:8631/ipp/print"},
+      {"IPP://printer.example/ipp/print", "http://printer.example:" + ipp + "/ipp/print"},
+      {"ipps://10.0.0.7/ipp/print", "https://10.0.0.7:631/ipp/print"},
+      {"HTTPS://10.0.0.7/", "https://10.0.0.7:443/"},
+      {"http://10.0.0.7:8080", "http://10.0.0.7:8080/"},
+      {"socket://10.0.0.7:9100", "http://10.0.0.7:" + ipp + "/"},
+      {"lpd://10.0.0.7/queue", "http://10.0.0.7:" + ipp + "/"},
+      {"ipp://[::1]:8631/ipp/print", "http://[::1]:8631/ipp/print"},
+      {"ipp://alice:secret@10.0.0.7:8631/ipp/print", "http://10.0.0.7:8631/ipp/print"},
+      {"IPP://[::ffff:127.0.0.1]:8631/ipp/a%2Fb%00c", "http://[::ffff:127.0.0.1]:8631/ipp/a%2Fb%00c"},
+      {"IPPS://Printer.Example:443/q%20r", "https://Printer.Example:443/q%20r"},
+      {"file:///tmp/out.prn", "(none)"},
+      {"pap://zone/printer/LaserWriter", "(none)"},
+      {"PAP://zone/printer", "(none)"},
+      {"", "(none)"},
+      {"not a uri", "(none)"},
+      {"ipp:///ipp/print", "(none)"},
+  };
+  for (const auto& [deviceURI, expected] : cases) {
+    const auto address = PrinterAddressFromDeviceURI(deviceURI);
+    EXPECT_EQ(address ? PrinterURIForAddress(*address) : "(none)", expected) << deviceURI;
+  }
 }
 
 }  // namespace
